@@ -1,0 +1,113 @@
+#include "web/address/Address.h"
+#include "web/address/RelativeReference.h"
+#include "web/site/HostSource.h"
+
+#include <gtest/gtest.h>
+
+namespace quillmark::web::test {
+namespace {
+
+std::string described(const Address& address) {
+    static const char* const Names[] = {"",          "above ",  "other site ", "other scheme ",
+                                        "computer ", "nowhere "};
+    std::string text = Names[static_cast<int>(address.leads)];
+    text += address.leads == Leads::IntoSite ? address.path : "";
+    return address.fragment ? text + " #" + std::string(*address.fragment) : text;
+}
+
+TEST(Addresses, ResolveAsBrowsersDo) {
+    struct Case {
+        const char* reference;
+        const char* address;
+    };
+    // From docs/page.html of https://own.example/.
+    const std::vector<Case> cases = {
+        {"", "docs/page.html"},
+        {"#x", "docs/page.html #x"},
+        {"?q#x:~:text=y", "docs/page.html #x"},
+        {"a", "docs/a"},
+        {"./", "docs/"},
+        {".", "docs/"},
+        {"..", ""},
+        {"../..", "above "},
+        {"%2E%2e/%2e", ""},
+        {"...", "docs/..."},
+        {"a//b", "docs/a/b"},
+        {"a/./../b/", "docs/b/"},
+        {"/x\\y", "x/y"},
+        {"\\\\b.example\\x", "other site "},
+        {"///b.example", "other site "},
+        {" \t a\nb ", "docs/ab"},
+        {"a%00b", "docs/a%00b"},
+        {"a b%zz%", "docs/a b%zz%"},
+        {"HTTPS://OWN.example:443/x?y#z", "x #z"},
+        {"http://own.example", ""},
+        {"https://own.example:8443/", "other site "},
+        {"https://me:secret@own.example/x", "x"},
+        {"https:a", "docs/a"},
+        {"//own.example/x", "x"},
+        {"https://own.example.", "other site "},
+        {"https://[::1]:80/", "other site "},
+        {"https://[::1/", "nowhere "},
+        {"https://1.2.3.256/", "nowhere "},
+        {"https://0x7f.1/", "other site "},
+        {"https://a b/", "nowhere "},
+        {"https://a%3Cb/", "nowhere "},
+        {"https://%E2%82%AC.example/", "other site "},
+        {"https://a:99999/", "nowhere "},
+        {"https://", "nowhere "},
+        {"c:/x", "computer "},
+        {"C|/x", "computer "},
+        {"FILE:x", "computer "},
+        {"tel:1", "other scheme "},
+        {"ftp://own.example/x", "other scheme "},
+        {"1a:b", "docs/1a:b"},
+        {"a/b:c", "docs/a/b:c"},
+    };
+    const Addresses addresses(parseSiteUrl("https://own.example/"));
+    const Base base = addresses.baseOf("docs/page.html", std::nullopt);
+    Address address;
+    for (const Case& row : cases) {
+        addresses.resolve(row.reference, base, address);
+        EXPECT_EQ(described(address), row.address) << row.reference;
+    }
+}
+
+TEST(Addresses, WriteTheReferenceToAFile) {
+    EXPECT_EQ(relativeReference("index.html", "a b/c%.html"), "a%20b/c%25.html");
+    EXPECT_EQ(relativeReference("docs/x/a.html", "docs/y/b.html"), "../y/b.html");
+    EXPECT_EQ(relativeReference("docs/a.html", "docs/"), "./");
+    EXPECT_EQ(relativeReference("docs/a.html", "do/b.html"), "../do/b.html");
+    EXPECT_EQ(relativeReference("a.html", "b:c.html"), "./b:c.html");
+}
+
+TEST(HostListing, TakesNamesWithBlanksAndLinks) {
+    struct Case {
+        const char* line;
+        const char* entry;
+    };
+    const std::vector<Case> cases = {
+        {"-rw-r--r--   1 me  me     12 Jan  1 12:00 a b.txt", "file a b.txt 12"},
+        {"-rw-r--r--   1 me     12 Jan  1 2024  c", "file  c 12"},
+        {"drwxr-xr-x   2 me  my group  4096 Jan  1 12:00 docs\r", "folder docs 4096"},
+        {"lrwxrwxrwx   1 me  me     12 Jan  1 12:00 l -> ../x y", "link l ../x y"},
+        {"prw-r--r--   1 me  me     12 Jan  1 12:00 pipe", "none"},
+        {"drwxr-xr-x   2 me  me   4096 Jan  1 12:00 ..", "none"},
+        {"total 12", "none"},
+        {"", "none"},
+    };
+    for (const Case& row : cases) {
+        const auto entry = entryOfLine(row.line);
+        std::string text = "none";
+        if (entry) {
+            text = entry->kind == SiteEntry::Kind::Link
+                       ? "link " + entry->name + " " + entry->leadsTo
+                       : (entry->kind == SiteEntry::Kind::File ? "file " : "folder ") +
+                             entry->name + " " + std::to_string(entry->size);
+        }
+        EXPECT_EQ(text, row.entry) << row.line;
+    }
+}
+
+} // namespace
+} // namespace quillmark::web::test
